@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Sets up a Debian 12 machine for Quellan, builds it, then runs the program or the tests.
+#   ./dev.sh run    install what is missing, build, start the program
+#   ./dev.sh test   install what is missing, build, run the whole test suite
+set -euo pipefail
+cd "$(dirname "$0")"
+
+packages=(
+    build-essential cmake
+    qt6-base-dev libgl-dev
+    fonts-comic-neue fonts-liberation2
+    xvfb xauth xdotool
+)
+
+install_missing() {
+    local missing=()
+    for p in "${packages[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    "${sudo[@]}" apt-get update
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+build() {
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake --build build -j "$(nproc)"
+}
+
+run_tests() {
+    local runtime
+    runtime=$(mktemp -d)
+    chmod 700 "$runtime"
+    XDG_RUNTIME_DIR=$runtime ctest --test-dir build --output-on-failure --timeout 300 -j "$(nproc)"
+}
+
+case "${1:-}" in
+    run)  install_missing; build; exec build/src/quellan ;;
+    test) install_missing; build; run_tests ;;
+    *)    echo "usage: $0 run|test" >&2; exit 2 ;;
+esac

@@ -1,0 +1,20 @@
+#include "forms.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    // Windows end the program through the toolkit, not through Qt's last-window rule.
+    app.setQuitOnLastWindowClosed(false);
+    app.setWindowIcon(art::programIcon());
+
+    auto &toolkit = toolkit::toolkit();
+    QObject::connect(&toolkit, &toolkit::Toolkit::programEnded, &app, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+
+    quellan::main.show();
+    const int status = app.exec();
+    toolkit.discardAll();
+    return status;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "toolkit/form.h"
+
+#include <initializer_list>
+
+class QLineEdit;
+
+namespace toolkit {
+class PictureBox;
+}
+
+namespace quellan {
+
+using toolkit::PictureBox;
+
+// The start-up window: the figure on its star, and the picture buttons under it.
+class MainForm : public toolkit::Form
+{
+    Q_OBJECT
+
+public:
+    MainForm();
+
+    // Controls in stored order, front to back.
+    QLineEdit *const Text1;
+    PictureBox *const west;
+    PictureBox *const south;
+    PictureBox *const east;
+    PictureBox *const Image7;
+    PictureBox *const Image6;
+    PictureBox *const Image5;
+    PictureBox *const Image4;
+    PictureBox *const Image3;
+    PictureBox *const Image2;
+    PictureBox *const north;
+
+protected:
+    void Load() override;
+
+private:
+    void Image3_Click();
+    void Image2_Click();
+    void Image4_Click();
+    void Image5_Click();
+
+    void setFacing(const char *word, PictureBox *shown, std::initializer_list<PictureBox *> hidden);
+};
+
+} // namespace quellan

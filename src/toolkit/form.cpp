@@ -1,0 +1,71 @@
+#include "form.h"
+
+#include "picturebox.h"
+#include "toolkit.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QStyle>
+
+namespace toolkit {
+
+Form::Form(const char *name, const char *title, int clientWidth, int clientHeight)
+{
+    setObjectName(QString::fromLatin1(name));
+    setWindowTitle(QString::fromLatin1(title));
+    setWindowIcon(art::programIcon());
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
+                   | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFixedSize(pixels(clientWidth), pixels(clientHeight));
+}
+
+bool Form::isLoaded() const
+{
+    return toolkit().isLoaded(this);
+}
+
+template <class Control>
+Control *Form::addControl(const char *name, int left, int top, int width, int height)
+{
+    auto *control = new Control(this);
+    control->setObjectName(QString::fromLatin1(name));
+    control->setGeometry(pixels(left), pixels(top), pixels(width), pixels(height));
+    control->lower();
+    return control;
+}
+
+QLineEdit *Form::addTextField(const char *name, int left, int top, int width, int height)
+{
+    return addControl<QLineEdit>(name, left, top, width, height);
+}
+
+QLabel *Form::addLabel(const char *name, int left, int top, int width, int height)
+{
+    return addControl<QLabel>(name, left, top, width, height);
+}
+
+PictureBox *Form::addPicture(const char *name, int left, int top, int width, int height,
+                             art::Picture picture)
+{
+    auto *control = addControl<PictureBox>(name, left, top, width, height);
+    control->setPixmap(art::pixmap(picture));
+    return control;
+}
+
+void Form::placeAtScreenCentre()
+{
+    const QRect screen = this->screen()->availableGeometry();
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen));
+    m_placed = true;
+}
+
+// Closing from the frame unloads the window and runs none of the program's handlers.
+void Form::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    toolkit().unload(this);
+}
+
+} // namespace toolkit
