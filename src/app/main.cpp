@@ -9,7 +9,7 @@ int main(int argc, char *argv[])
     app.setQuitOnLastWindowClosed(false);
     app.setWindowIcon(art::programIcon());
 
-    auto &toolkit = toolkit::toolkit();
+    auto &toolkit = toolkit::Toolkit::instance();
     QObject::connect(&toolkit, &toolkit::Toolkit::programEnded, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
 

@@ -23,7 +23,7 @@ Form::Form(const char *name, const char *title, int clientWidth, int clientHeigh
 
 bool Form::isLoaded() const
 {
-    return toolkit().isLoaded(this);
+    return Toolkit::instance().isLoaded(this);
 }
 
 template <class Control>
@@ -65,7 +65,7 @@ void Form::placeAtScreenCentre()
 void Form::closeEvent(QCloseEvent *event)
 {
     event->accept();
-    toolkit().unload(this);
+    Toolkit::instance().unload(this);
 }
 
 } // namespace toolkit

@@ -29,27 +29,30 @@ public:
         if (!isLoaded()) {
             m_form = new F;
             Form &form = *m_form;
-            toolkit().addLoaded(&form);
+            Toolkit::instance().addLoaded(&form);
             form.Load();
         }
         return *m_form;
     }
 
     // Visible, modeless and without owner; centred when first shown after a load.
+    // A window already on screen is brought to the front.
     void show()
     {
         Form &form = load();
         if (!form.m_placed)
             form.placeAtScreenCentre();
+        if (form.isVisible()) {
+            form.raise();
+            form.activateWindow();
+        }
         form.show();
-        form.raise();
-        form.activateWindow();
     }
 
     void unload()
     {
         if (isLoaded())
-            toolkit().unload(m_form);
+            Toolkit::instance().unload(m_form);
     }
 
 private:

@@ -37,9 +37,4 @@ private:
     QList<Form *> m_loaded;
 };
 
-inline Toolkit &toolkit()
-{
-    return Toolkit::instance();
-}
-
 } // namespace toolkit
