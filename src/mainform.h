@@ -35,6 +35,9 @@ public:
     PictureBox *const Image2;
     PictureBox *const north;
 
+    // Unloads every loaded window whose name differs from that of the window to keep.
+    void UnloadAllForms(const toolkit::Form &keep);
+
 protected:
     void Load() override;
 
@@ -43,6 +46,8 @@ private:
     void Image2_Click();
     void Image4_Click();
     void Image5_Click();
+    void Image6_Click();
+    void Image7_Click();
 
     void setFacing(const char *word, PictureBox *shown, std::initializer_list<PictureBox *> hidden);
 };

@@ -41,9 +41,15 @@ QLineEdit *Form::addTextField(const char *name, int left, int top, int width, in
     return addControl<QLineEdit>(name, left, top, width, height);
 }
 
+// A label shows its caption as plain text from its top left corner, broken into
+// lines at spaces, on a transparent background.
 QLabel *Form::addLabel(const char *name, int left, int top, int width, int height)
 {
-    return addControl<QLabel>(name, left, top, width, height);
+    auto *label = addControl<QLabel>(name, left, top, width, height);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(true);
+    return label;
 }
 
 PictureBox *Form::addPicture(const char *name, int left, int top, int width, int height,
