@@ -223,6 +223,26 @@ private slots:
         QCOMPARE(question->Label2->text(), counter);
     }
 
+    void counterStepsByItsNumericValue_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("nine") << "9" << "10";
+        QTest::newRow("large, still plain digits") << "999999999999" << "1000000000000";
+        QTest::newRow("number then letters") << "7 apples" << "8";
+        QTest::newRow("no number") << "abc" << "1";
+        QTest::newRow("empty") << "" << "1";
+    }
+    void counterStepsByItsNumericValue()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        play("Q");
+        question->Label2->setText(before);
+        play("F");
+        QCOMPARE(question->Label2->text(), after);
+    }
+
     void openWindowIsNotLoadedAgain()
     {
         play("QF");
