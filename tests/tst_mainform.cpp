@@ -1,3 +1,4 @@
+#include "design.h"
 #include "forms.h"
 #include "toolkit/picturebox.h"
 #include "placement.h"
@@ -116,7 +117,7 @@ private slots:
 
     void controlsStandAtTheirDesignPlacesInStoredOrder()
     {
-        const QList<std::pair<QString, QRect>> design = {
+        const QList<design::Row> rows = {
             {"Text1", {496, 48, 41, 25}},   {"west", {0, 0, 488, 368}},
             {"south", {0, 0, 488, 368}},    {"east", {0, 0, 488, 368}},
             {"Image7", {160, 424, 158, 51}}, {"Image6", {320, 424, 158, 51}},
@@ -124,18 +125,9 @@ private slots:
             {"Image3", {0, 368, 158, 51}},   {"Image2", {160, 368, 158, 51}},
             {"north", {0, 0, 488, 368}},
         };
-        QStringList frontToBack;
-        const QObjectList children = main->children();
-        for (auto it = children.rbegin(); it != children.rend(); ++it) {
-            if ((*it)->isWidgetType())
-                frontToBack << (*it)->objectName();
-        }
-        QStringList expectedOrder;
-        for (const auto &[name, geometry] : design) {
-            expectedOrder << name;
-            QCOMPARE(control(qPrintable(name))->geometry(), geometry);
-        }
-        QCOMPARE(frontToBack, expectedOrder);
+        QCOMPARE(design::frontToBack(&*main), design::names(rows));
+        for (const design::Row &row : rows)
+            QCOMPARE(main->findChild<QWidget *>(row.name)->geometry(), row.pixels);
     }
 
     void picturesAreExactlyTheSizeOfTheirControls()

@@ -1,3 +1,4 @@
+#include "design.h"
 #include "forms.h"
 #include "placement.h"
 #include "toolkit/picturebox.h"
@@ -106,23 +107,14 @@ private slots:
         QVERIFY(isCentredOn(question->geometry(), question->screen()->availableGeometry()));
         QCOMPARE(question->windowIcon().pixmap(32).toImage(), main->windowIcon().pixmap(32).toImage());
 
-        const QList<std::pair<QString, QRect>> design = {
+        const QList<design::Row> rows = {
             {"Label2", {488, 8, 73, 17}},   {"Image3", {8, 160, 260, 36}},
             {"Label1", {8, 8, 457, 129}},   {"Image2", {312, 152, 158, 51}},
             {"Image1", {0, 0, 480, 360}},
         };
-        QStringList frontToBack;
-        const QObjectList children = question->children();
-        for (auto it = children.rbegin(); it != children.rend(); ++it) {
-            if ((*it)->isWidgetType())
-                frontToBack << (*it)->objectName();
-        }
-        QStringList expectedOrder;
-        for (const auto &[name, geometry] : design) {
-            expectedOrder << name;
-            QCOMPARE(question->findChild<QWidget *>(name)->geometry(), geometry);
-        }
-        QCOMPARE(frontToBack, expectedOrder);
+        QCOMPARE(design::frontToBack(&*question), design::names(rows));
+        for (const design::Row &row : rows)
+            QCOMPARE(question->findChild<QWidget *>(row.name)->geometry(), row.pixels);
         for (PictureBox *picture : question->findChildren<PictureBox *>())
             QCOMPARE(picture->pixmap().size(), picture->size());
 
