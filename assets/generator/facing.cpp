@@ -65,6 +65,14 @@ constexpr PixelSpan facingWordColumns{7, 76};
 constexpr PixelSpan capitalRows{8, 26};
 constexpr int wordGap = 9;
 
+// Pixels added around the typeface's strokes, for letters about 7.5 px thick (6.5 px for the
+// outlined N) and a caption about 4 px.
+constexpr double letterGrow = 1.0;
+constexpr double outlinedLetterGrow = 0.5;
+constexpr double captionGrow = 0.5;
+// The typeface's descenders are short for the caption's 7 px below the baseline.
+constexpr double captionDescenderStretch = 1.4;
+
 QRgb backgroundAt(int x, int y)
 {
     struct Stop {
@@ -188,7 +196,8 @@ Letter drawLetter(char letter, QSize size, bool outlined)
     placement.rows = PixelSpan{letterMargin, letterMargin + size.height() - 1};
     // Outline pixels lend a half-covered edge pixel enough red to count as white.
     placement.threshold = outlined ? 100 : 128;
-    const QPainterPath fitted = fitToPixels(placement).map(path);
+    placement.grow = outlined ? outlinedLetterGrow : letterGrow;
+    const QPainterPath fitted = inked(fitToPixels(placement).map(path), placement.grow);
     return {coverage(fitted, canvas), outlined ? outlineCoverage(fitted, 2.0, canvas) : QImage()};
 }
 
@@ -217,22 +226,28 @@ void drawLetters(QImage &picture, const FacingDesign &design, bool outlineTop)
 void drawCaption(QImage &picture, const FacingDesign &design)
 {
     const QSize canvas(200, 50);
-    static const QPainterPath facingPath = textPath(QStringLiteral("Facing"), Face::ComicNeueBold);
-    static const QTransform facingFit = [] {
+    const auto captionPath = [](const char *text) {
+        return withLongerDescenders(textPath(QString::fromLatin1(text), Face::ComicNeueBold),
+                                    captionDescenderStretch);
+    };
+    static const QPainterPath facingPath = captionPath("Facing");
+    static const QTransform facingFit = [&] {
         Placement placement;
         placement.columnsOf = facingPath;
-        placement.rowsOf = textPath(QStringLiteral("F"), Face::ComicNeueBold);
+        placement.rowsOf = captionPath("F");
         placement.columns = facingWordColumns;
         placement.rows = capitalRows;
+        placement.grow = captionGrow;
         return fitToPixels(placement);
     }();
-    static const QImage facingWord = coverage(facingFit.map(facingPath), canvas);
+    static const QImage facingWord = coverage(inked(facingFit.map(facingPath), captionGrow), canvas);
 
     Placement word;
-    word.columnsOf = word.rowsOf = textPath(QString::fromLatin1(design.direction), Face::ComicNeueBold);
+    word.columnsOf = word.rowsOf = captionPath(design.direction);
     word.columns = PixelSpan{facingWordColumns.last + wordGap, design.captionRight - design.captionShift.x()};
     word.start = facingFit;
-    const QImage direction = coverage(fitToPixels(word).map(word.columnsOf), canvas);
+    word.grow = captionGrow;
+    const QImage direction = coverage(inked(fitToPixels(word).map(word.columnsOf), captionGrow), canvas);
 
     paintCoverage(picture, facingWord, design.captionShift, white);
     paintCoverage(picture, direction, design.captionShift, white);

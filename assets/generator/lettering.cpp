@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QHash>
 #include <QPainter>
+#include <QPainterPathStroker>
 
 #include <climits>
 #include <cmath>
@@ -67,6 +68,28 @@ QPainterPath textPath(const QString &text, Face face)
     return path;
 }
 
+QPainterPath withLongerDescenders(const QPainterPath &path, double factor)
+{
+    QPainterPath stretched = path;
+    for (int i = 0; i < stretched.elementCount(); ++i) {
+        const QPainterPath::Element element = stretched.elementAt(i);
+        if (element.y > 0)
+            stretched.setElementPositionAt(i, element.x, element.y * factor);
+    }
+    return stretched;
+}
+
+QPainterPath inked(const QPainterPath &fitted, double grow)
+{
+    if (grow <= 0)
+        return fitted;
+    QPainterPathStroker stroker;
+    stroker.setWidth(2 * grow);
+    stroker.setCapStyle(Qt::RoundCap);
+    stroker.setJoinStyle(Qt::RoundJoin);
+    return fitted.united(stroker.createStroke(fitted));
+}
+
 QImage coverage(const QPainterPath &path, QSize size)
 {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
@@ -125,10 +148,11 @@ QTransform fitToPixels(const Placement &placement)
     for (int round = 0; round < 40 && bestMiss > 0; ++round) {
         const QTransform transform = transformFor(x, y);
         const QSize size = canvasFor(transform, placement.columnsOf, placement.rowsOf);
-        const QRect columnInk = inkBox(coverage(transform.map(placement.columnsOf), size),
-                                       placement.threshold);
-        const QRect rowInk = inkBox(coverage(transform.map(placement.rowsOf), size),
-                                    placement.threshold);
+        const auto inkOf = [&](const QPainterPath &path) {
+            return inkBox(coverage(inked(transform.map(path), placement.grow), size), placement.threshold);
+        };
+        const QRect columnInk = inkOf(placement.columnsOf);
+        const QRect rowInk = inkOf(placement.rowsOf);
         int miss = 0;
         const double step = round < 20 ? 0.5 : 0.25;
         if (placement.columns) {

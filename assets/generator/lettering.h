@@ -16,6 +16,12 @@ enum class Face { ComicNeue, ComicNeueBold, SansBold };
 // The outline of text in one of the packaged typefaces, in font units, baseline at y = 0.
 QPainterPath textPath(const QString &text, Face face);
 
+// The same outline with the parts below the baseline stretched downward by factor.
+QPainterPath withLongerDescenders(const QPainterPath &path, double factor);
+
+// A fitted outline with `grow` pixels added around every stroke.
+QPainterPath inked(const QPainterPath &fitted, double grow);
+
 // First and last column (or row) of a box, both included.
 struct PixelSpan {
     int first;
@@ -32,6 +38,7 @@ struct Placement {
     std::optional<PixelSpan> rows;
     QTransform start;
     int threshold = 128;
+    double grow = 0; // see inked()
 };
 
 // A scale and shift that puts the pixels with coverage >= threshold on the spans.
