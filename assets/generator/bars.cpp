@@ -31,6 +31,10 @@ const GlossyBar glossyBarDesigns[] = {
 // clang-format on
 
 constexpr int capitalHeight = 21;
+// Pixels added around the typeface's bold strokes, for strokes about 5 px wide.
+constexpr double glossyTextGrow = 0.75;
+// How far the tail of a Q reaches below the baseline, in cap heights.
+constexpr double qTailDepth = 0.27;
 
 QRgb glossyRow(const GlossyBar &bar, int row)
 {
@@ -51,9 +55,10 @@ QRgb glossyRow(const GlossyBar &bar, int row)
 
 // Text stretched so that its columns and the rows of its first capital are the given ones.
 QTransform textFit(const QPainterPath &text, Face face, PixelSpan columns, PixelSpan capitalRows,
-                   const QString &firstLetter)
+                   const QString &firstLetter, double grow)
 {
     Placement placement;
+    placement.grow = grow;
     placement.columnsOf = text;
     placement.rowsOf = textPath(firstLetter, face);
     placement.columns = columns;
@@ -71,10 +76,11 @@ NamedPicture drawGlossyBar(const GlossyBar &bar)
         }
     }
     const QString text = QString::fromLatin1(bar.text);
-    const QPainterPath path = textPath(text, Face::ComicNeueBold);
+    const QPainterPath path = textPathWithLongQTails(text, Face::ComicNeueBold, qTailDepth);
     const QTransform fit = textFit(path, Face::ComicNeueBold, bar.textColumns,
-                                   {bar.capitalTop, bar.capitalTop + capitalHeight - 1}, text.left(1));
-    paintCoverage(picture, coverage(fit.map(path), picture.size()), {0, 0}, white);
+                                   {bar.capitalTop, bar.capitalTop + capitalHeight - 1}, text.left(1),
+                                   glossyTextGrow);
+    paintCoverage(picture, coverage(inked(fit.map(path), glossyTextGrow), picture.size()), {0, 0}, white);
     return {QString::fromLatin1(bar.fileName), picture};
 }
 
@@ -124,8 +130,8 @@ NamedPicture giveAnotherQuestionBar()
     }
     // The fill is fitted one pixel inside the text's box; its 2-pixel outline reaches the box.
     const QString text = QStringLiteral("Give Another Question");
-    const QPainterPath path = textPath(text, Face::ComicNeue);
-    const QPainterPath fitted = textFit(path, Face::ComicNeue, {5, 254}, {9, 26}, text.left(1)).map(path);
+    const QPainterPath path = textPathWithLongQTails(text, Face::ComicNeue, qTailDepth);
+    const QPainterPath fitted = textFit(path, Face::ComicNeue, {5, 254}, {9, 26}, text.left(1), 0).map(path);
     paintCoverage(picture, outlineCoverage(fitted, 2.0, picture.size()), {0, 0}, navy);
     paintCoverage(picture, coverage(fitted, picture.size()), {0, 0}, white);
     return {QString::fromLatin1(art::files::giveAnotherQuestion), picture};

@@ -1,6 +1,7 @@
 #include "lettering.h"
 
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
 #include <QPainterPathStroker>
@@ -65,6 +66,24 @@ QPainterPath textPath(const QString &text, Face face)
 {
     QPainterPath path;
     path.addText(0, 0, font(face), text);
+    return path;
+}
+
+QPainterPath textPathWithLongQTails(const QString &text, Face face, double depth)
+{
+    QPainterPath path = textPath(text, face);
+    const QFontMetricsF metrics(font(face));
+    const double capHeight = metrics.capHeight();
+    const QRectF q = textPath(QStringLiteral("Q"), face).boundingRect();
+    QPainterPathStroker stroker;
+    stroker.setWidth(capHeight * 0.16);
+    stroker.setCapStyle(Qt::RoundCap);
+    for (int at = text.indexOf(QLatin1Char('Q')); at >= 0; at = text.indexOf(QLatin1Char('Q'), at + 1)) {
+        const QRectF glyph = q.translated(metrics.horizontalAdvance(text.left(at)), 0);
+        QPainterPath tail(QPointF(glyph.left() + glyph.width() * 0.55, -capHeight * 0.2));
+        tail.lineTo(glyph.left() + glyph.width() * 0.8, capHeight * depth - stroker.width() / 2);
+        path = path.united(stroker.createStroke(tail));
+    }
     return path;
 }
 

@@ -16,6 +16,10 @@ enum class Face { ComicNeue, ComicNeueBold, SansBold };
 // The outline of text in one of the packaged typefaces, in font units, baseline at y = 0.
 QPainterPath textPath(const QString &text, Face face);
 
+// textPath() with the tail of every Q drawn on down to `depth` (in cap heights) below the baseline:
+// the typeface's own Q ends on the baseline.
+QPainterPath textPathWithLongQTails(const QString &text, Face face, double depth);
+
 // The same outline with the parts below the baseline stretched downward by factor.
 QPainterPath withLongerDescenders(const QPainterPath &path, double factor);
 
