@@ -1,46 +1,61 @@
 #include "art.h"
 
-#include <QColor>
+#include "icofile.h"
+#include "picturefiles.h"
+
+#include <QFile>
+#include <QHash>
 
 namespace art {
 
 namespace {
 
-QSize sizeOf(Picture picture)
+const char *fileName(Picture picture)
 {
     switch (picture) {
-    case Picture::North:
-    case Picture::East:
-    case Picture::South:
-    case Picture::West:
-        return {488, 368};
-    case Picture::GiveAnotherQuestion:
-        return {260, 36};
-    case Picture::QuestionBackground:
-        return {480, 360};
-    default:
-        return {158, 51};
+    case Picture::North: return files::north;
+    case Picture::East: return files::east;
+    case Picture::South: return files::south;
+    case Picture::West: return files::west;
+    case Picture::FaceNorth: return files::faceNorth;
+    case Picture::FaceEast: return files::faceEast;
+    case Picture::FaceSouth: return files::faceSouth;
+    case Picture::FaceWest: return files::faceWest;
+    case Picture::GiveQuestion: return files::giveQuestion;
+    case Picture::Exit: return files::exit;
+    case Picture::GiveAnotherQuestion: return files::giveAnotherQuestion;
+    case Picture::QuestionBackground: return files::questionBackground;
     }
+    Q_UNREACHABLE();
 }
 
-// PLACEHOLDER: plain grey stand-ins of the right size until the artwork is drawn.
-QPixmap PLACEHOLDER_picture(QSize size)
+QString resourcePath(const char *name)
 {
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::darkGray);
-    return pixmap;
+    return QStringLiteral(":/pictures/") + QLatin1String(name);
 }
 
 } // namespace
 
 QPixmap pixmap(Picture picture)
 {
-    return PLACEHOLDER_picture(sizeOf(picture));
+    static QHash<Picture, QPixmap> loaded;
+    auto found = loaded.find(picture);
+    if (found == loaded.end())
+        found = loaded.insert(picture, QPixmap(resourcePath(fileName(picture)), "BMP"));
+    return *found;
+}
+
+QByteArray iconFile()
+{
+    QFile file(resourcePath(files::icon));
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
 }
 
 QIcon programIcon()
 {
-    return QIcon(PLACEHOLDER_picture({32, 32}));
+    static const QIcon icon(QPixmap::fromImage(ico::decode(iconFile())));
+    return icon;
 }
 
 } // namespace art

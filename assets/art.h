@@ -1,9 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QIcon>
 #include <QPixmap>
 
-// The program's pictures, built into the binary.
+// The program's pictures, drawn when the program is built and compiled into it.
 namespace art {
 
 enum class Picture {
@@ -21,7 +22,13 @@ enum class Picture {
     QuestionBackground,
 };
 
+// The same shared pixmap on every call for the same picture.
 QPixmap pixmap(Picture picture);
+
+// The program icon, one image for every window.
 QIcon programIcon();
+
+// The program icon as the bytes of its icon file.
+QByteArray iconFile();
 
 } // namespace art
