@@ -55,6 +55,7 @@ private slots:
     void startsCentredFacingNorth()
     {
         QCOMPARE(main->windowTitle(), QString("Quellan 1.0 - By Tobrevik"));
+        QCOMPARE(main->windowIcon().cacheKey(), art::programIcon().cacheKey());
         QCOMPARE(main->size(), QSize(478, 475));
         QCOMPARE(main->minimumSize(), main->maximumSize());
         QVERIFY(!main->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));

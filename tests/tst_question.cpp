@@ -105,7 +105,7 @@ private slots:
         QVERIFY(!question->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(!question->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
         QVERIFY(isCentredOn(question->geometry(), question->screen()->availableGeometry()));
-        QCOMPARE(question->windowIcon().pixmap(32).toImage(), main->windowIcon().pixmap(32).toImage());
+        QCOMPARE(question->windowIcon().cacheKey(), art::programIcon().cacheKey());
 
         const QList<design::Row> rows = {
             {"Label2", {488, 8, 73, 17}},   {"Image3", {8, 160, 260, 36}},
