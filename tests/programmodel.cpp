@@ -1,6 +1,7 @@
 #include "programmodel.h"
 
 #include <map>
+#include <stdexcept>
 
 namespace programmodel {
 
@@ -155,6 +156,15 @@ int clientHeight(Window window)
 const std::vector<Button> &buttons(Window window)
 {
     return window == Window::Main ? mainButtons : questionButtons;
+}
+
+const Button &button(Window window, const char *control)
+{
+    for (const Button &button : buttons(window)) {
+        if (button.control == std::string(control))
+            return button;
+    }
+    throw std::invalid_argument(std::string("no picture button ") + control);
 }
 
 const Button *buttonAt(Window window, int x, int y)

@@ -5,8 +5,9 @@
 #include <vector>
 
 // What a person can see of the program and what it hands to the shell, worked out from the
-// windows' design tables and handler tables alone. Plain C++: it shares no code with the windows,
-// so the random sequence test can hold the two against each other.
+// windows' design tables and handler tables alone, and where their picture buttons lie.
+// Plain C++ that shares no code with the windows, so that a test can hold the two against
+// each other.
 namespace programmodel {
 
 enum class Window { Main, Question };
@@ -65,6 +66,7 @@ const char *windowName(Window window);
 int clientWidth(Window window);
 int clientHeight(Window window);
 const std::vector<Button> &buttons(Window window);
+const Button &button(Window window, const char *control);
 // The picture button frontmost at a point of the client area, or null where a click does nothing.
 const Button *buttonAt(Window window, int x, int y);
 

@@ -267,16 +267,10 @@ private:
     Event clickButton(Window window, std::initializer_list<const char *> controls)
     {
         const char *control = controls.begin()[below(int(controls.size()))];
-        for (const programmodel::Button &button : programmodel::buttons(window)) {
-            if (qstrcmp(button.control, control) != 0)
-                continue;
-            // Only the part inside the client area can be clicked.
-            const int height = std::min(button.rect.height,
-                                        programmodel::clientHeight(window) - button.rect.top);
-            return {Input::Click, window, button.rect.left + below(button.rect.width),
-                    button.rect.top + below(height)};
-        }
-        qFatal("no button %s", control);
+        const programmodel::Rect rect = programmodel::button(window, control).rect;
+        // Only the part inside the client area can be clicked.
+        const int height = std::min(rect.height, programmodel::clientHeight(window) - rect.top);
+        return {Input::Click, window, rect.left + below(rect.width), rect.top + below(height)};
     }
 
     Event clickAnywhere(Window window, int top)
