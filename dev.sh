@@ -10,7 +10,7 @@ packages=(
     build-essential cmake
     qt6-base-dev libgl-dev
     fonts-comic-neue fonts-liberation2
-    xvfb xauth xdotool
+    xvfb xauth xdotool x11-utils
 )
 
 install_missing() {
