@@ -42,6 +42,8 @@ run_tests() {
 }
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+LSAN_OPTIONS=suppressions=$(pwd)/tests/support/lsan.supp
+export LSAN_OPTIONS
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 case "${1:-}" in
