@@ -2,12 +2,13 @@
 # Sets up a Debian 12 machine for Quellan, builds it, then runs the program or the tests.
 #   ./dev.sh run    install what is missing, build, start the program
 #   ./dev.sh test   install what is missing, build, run the whole test suite
+#   ./dev.sh bench  install what is missing, build, measure start-up and the click handlers
 set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(
     build-essential cmake
-    qt6-base-dev libgl-dev
+    qt6-base-dev libgl-dev libbenchmark-dev
     fonts-comic-neue fonts-liberation2
     xvfb xauth xdotool
 )
@@ -29,15 +30,33 @@ build() {
     cmake --build build -j "$(nproc)"
 }
 
+# Qt warns when running as root without a private runtime folder.
+use_private_runtime_dir() {
+    XDG_RUNTIME_DIR=$(mktemp -d)
+    chmod 700 "$XDG_RUNTIME_DIR"
+    export XDG_RUNTIME_DIR
+}
+
 run_tests() {
-    local runtime
-    runtime=$(mktemp -d)
-    chmod 700 "$runtime"
-    XDG_RUNTIME_DIR=$runtime ctest --test-dir build --output-on-failure --timeout 300 -j "$(nproc)"
+    use_private_runtime_dir
+    ctest --test-dir build --output-on-failure --timeout 300 -j "$(nproc)"
+}
+
+# Start-up against the floor program on offscreen and on Xvfb, then the click handlers.
+run_benchmarks() {
+    use_private_runtime_dir
+    QT_QPA_PLATFORM=offscreen build/benchmark/quellan_startup
+    echo
+    xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb build/benchmark/quellan_startup
+    echo
+    QT_QPA_PLATFORM=offscreen build/benchmark/quellan_clicks --benchmark_min_time=0.1 \
+        --benchmark_repetitions=5 --benchmark_report_aggregates_only=true |
+        grep -v -E '_(mean|stddev) '
 }
 
 case "${1:-}" in
     run)  install_missing; build; exec build/src/quellan ;;
     test) install_missing; build; run_tests ;;
-    *)    echo "usage: $0 run|test" >&2; exit 2 ;;
+    bench) install_missing; build; run_benchmarks ;;
+    *)    echo "usage: $0 run|test|bench" >&2; exit 2 ;;
 esac
