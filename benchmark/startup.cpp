@@ -1,7 +1,7 @@
 // Starts the floor program (bare, then with a text field like main's Text1) and quellan in
 // turn, each with the first-paint probe preloaded, and prints their median start-up figures
 // side by side.
-//   quellan_startup [RUNS]     RUNS of each (default 15), after one warm-up run of each
+//   quellan_startup [RUNS]     RUNS of each (default 31), after one warm-up run of each
 // The programs run on the platform that the environment selects (QT_QPA_PLATFORM, DISPLAY).
 
 #include "monotonicclock.h"
@@ -48,6 +48,7 @@ struct Sample
     double loaded = 0;
     double application = 0;
     double paint = 0;
+    double showing = 0; // from the application's creation to the first paint
     double cpu = 0;
     double maxRssMiB = 0;
 };
@@ -64,6 +65,7 @@ const Figure figures[] = {
     {"libraries loaded (ms)", &Sample::loaded},
     {"application created (ms)", &Sample::application},
     {"first paint (ms)", &Sample::paint},
+    {"  of it, creation to paint (ms)", &Sample::showing},
     {"CPU time to first paint (ms)", &Sample::cpu},
     {"max RSS at first paint (MiB)", &Sample::maxRssMiB},
 };
@@ -128,7 +130,7 @@ bool runOnce(const Program &program, Sample &sample, std::string &platform)
         return false;
     const auto sinceStart = [start](long long at) { return double(at - start) / 1e6; };
     sample = {sinceStart(loaded), sinceStart(application), sinceStart(paint),
-              double(cpuMicroseconds) / 1e3, maxRssKb / 1024.0};
+              double(paint - application) / 1e6, double(cpuMicroseconds) / 1e3, maxRssKb / 1024.0};
     platform = platformName;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
@@ -155,7 +157,7 @@ void printTable(const Samples &samples, const std::string &platform)
     std::printf("Start-up, platform %s, %zu runs of each (in turn), %ld cores, load average %.1f; "
                 "medians\n",
                 platform.c_str(), samples[0].size(), sysconf(_SC_NPROCESSORS_ONLN), load);
-    std::printf("%-30s", "");
+    std::printf("%-32s", "");
     for (const Program &program : programs)
         std::printf(" %11s", program.name);
     for (size_t i = 0; i + 1 < programCount; ++i)
@@ -164,7 +166,7 @@ void printTable(const Samples &samples, const std::string &platform)
 
     for (const Figure &figure : figures) {
         std::array<double, programCount> medians{};
-        std::printf("%-30s", figure.label);
+        std::printf("%-32s", figure.label);
         for (size_t i = 0; i < programCount; ++i) {
             medians[i] = median(column(samples[i], figure.value));
             std::printf(" %11.1f", medians[i]);
@@ -179,7 +181,7 @@ void printTable(const Samples &samples, const std::string &platform)
 
 int main(int argc, char *argv[])
 {
-    const int runs = argc > 1 ? std::atoi(argv[1]) : 15;
+    const int runs = argc > 1 ? std::atoi(argv[1]) : 31;
     if (runs < 1) {
         std::fprintf(stderr, "usage: %s [RUNS]\n", argv[0]);
         return 2;
