@@ -58,7 +58,6 @@ run_benchmarks() {
         --benchmark_repetitions=5 --benchmark_report_aggregates_only=true |
         grep -v -E '_(mean|stddev) '
 }
-}
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 LSAN_OPTIONS=suppressions=$(pwd)/tests/support/lsan.supp
