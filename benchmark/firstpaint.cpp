@@ -1,5 +1,5 @@
 // Preloaded into a Qt Widgets program (LD_PRELOAD), this reports how far start-up had come
-// when the first window receives its first paint event, then ends the program. The program
+// when the first window has finished its first paint, then ends the program. The program
 // itself is not changed: the probe hooks in when the application object is created.
 
 #include "monotonicclock.h"
@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QTimer>
 #include <QWidget>
 
 #include <sys/resource.h>
@@ -46,9 +47,13 @@ public:
     {
         if (event->type() == QEvent::Paint && watched->isWidgetType()
             && static_cast<QWidget *>(watched)->isWindow()) {
-            report(monotonicNanoseconds());
             QCoreApplication::instance()->removeEventFilter(this);
-            QCoreApplication::exit(0);
+            // The window paints its controls after this event reaches it; the report waits
+            // until the whole paint is done.
+            QTimer::singleShot(0, [] {
+                report(monotonicNanoseconds());
+                QCoreApplication::exit(0);
+            });
         }
         return false;
     }

@@ -3,9 +3,10 @@
 #include "forms.h"
 #include "shell/shell.h"
 #include "toolkit/picturebox.h"
+#include "toolkit/textfield.h"
 #include "toolkit/toolkit.h"
 
-#include <QLineEdit>
+#include <QLabel>
 
 namespace quellan {
 
@@ -45,9 +46,6 @@ MainForm::MainForm()
     , Image2(addPicture  ("Image2", 2400, 5520, 2370,  765, Picture::FaceEast))
     , north (addPicture  ("north",     0,    0, 7320, 5520, Picture::North))
 {
-    // Text1 holds the facing word out of sight; typing must not change it behind the picture's back.
-    Text1->setReadOnly(true);
-
     connect(Image3, &PictureBox::Click, this, &MainForm::Image3_Click);
     connect(Image2, &PictureBox::Click, this, &MainForm::Image2_Click);
     connect(Image4, &PictureBox::Click, this, &MainForm::Image4_Click);

@@ -4,15 +4,15 @@
 
 #include <initializer_list>
 
-class QLineEdit;
-
 namespace toolkit {
 class PictureBox;
+class TextField;
 }
 
 namespace quellan {
 
 using toolkit::PictureBox;
+using toolkit::TextField;
 
 // The start-up window: the figure on its star, and the picture buttons under it.
 class MainForm : public toolkit::Form
@@ -23,7 +23,7 @@ public:
     MainForm();
 
     // Controls in stored order, front to back.
-    QLineEdit *const Text1;
+    TextField *const Text1;
     PictureBox *const west;
     PictureBox *const south;
     PictureBox *const east;

@@ -3,9 +3,9 @@
 #include "forms.h"
 #include "numericvalue.h"
 #include "toolkit/picturebox.h"
+#include "toolkit/textfield.h"
 
 #include <QLabel>
-#include <QLineEdit>
 
 namespace quellan {
 

@@ -4,7 +4,7 @@
 #include "placement.h"
 #include "userinput.h"
 
-#include <QLineEdit>
+#include "toolkit/textfield.h"
 #include <QScreen>
 #include <QtTest>
 
@@ -134,8 +134,8 @@ private slots:
     void picturesAreExactlyTheSizeOfTheirControls()
     {
         for (PictureBox *picture : main->findChildren<PictureBox *>()) {
-            QCOMPARE(picture->pixmap().size(), picture->size());
-            QCOMPARE(picture->pixmap().deviceIndependentSize().toSize(), picture->size());
+            QCOMPARE(picture->picture().size(), picture->size());
+            QCOMPARE(picture->picture().deviceIndependentSize().toSize(), picture->size());
         }
     }
 

@@ -5,7 +5,7 @@
 #include "userinput.h"
 
 #include <QLabel>
-#include <QLineEdit>
+#include "toolkit/textfield.h"
 #include <QPainter>
 #include <QScreen>
 #include <QSignalSpy>
@@ -116,7 +116,7 @@ private slots:
         for (const design::Row &row : rows)
             QCOMPARE(question->findChild<QWidget *>(row.name)->geometry(), row.pixels);
         for (PictureBox *picture : question->findChildren<PictureBox *>())
-            QCOMPARE(picture->pixmap().size(), picture->size());
+            QCOMPARE(picture->picture().size(), picture->size());
 
         QVERIFY(!question->rect().intersects(question->Label2->geometry()));
         QVERIFY(question->Label2->isVisible());

@@ -6,7 +6,7 @@
 
 #include <QClipboard>
 #include <QLabel>
-#include <QLineEdit>
+#include "toolkit/textfield.h"
 #include <QWindow>
 #include <QtTest>
 

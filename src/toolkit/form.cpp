@@ -1,11 +1,11 @@
 #include "form.h"
 
 #include "picturebox.h"
+#include "textfield.h"
 #include "toolkit.h"
 
 #include <QCloseEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QScreen>
 #include <QStyle>
 
@@ -26,19 +26,19 @@ bool Form::isLoaded() const
     return Toolkit::instance().isLoaded(this);
 }
 
-template <class Control>
-Control *Form::addControl(const char *name, int left, int top, int width, int height)
+template <class Control, class... Args>
+Control *Form::addControl(const char *name, int left, int top, int width, int height, Args... args)
 {
-    auto *control = new Control(this);
+    auto *control = new Control(args..., this);
     control->setObjectName(QString::fromLatin1(name));
     control->setGeometry(pixels(left), pixels(top), pixels(width), pixels(height));
     control->lower();
     return control;
 }
 
-QLineEdit *Form::addTextField(const char *name, int left, int top, int width, int height)
+TextField *Form::addTextField(const char *name, int left, int top, int width, int height)
 {
-    return addControl<QLineEdit>(name, left, top, width, height);
+    return addControl<TextField>(name, left, top, width, height);
 }
 
 // A label shows its caption as plain text from its top left corner, broken into
@@ -55,9 +55,7 @@ QLabel *Form::addLabel(const char *name, int left, int top, int width, int heigh
 PictureBox *Form::addPicture(const char *name, int left, int top, int width, int height,
                              art::Picture picture)
 {
-    auto *control = addControl<PictureBox>(name, left, top, width, height);
-    control->setPixmap(art::pixmap(picture));
-    return control;
+    return addControl<PictureBox>(name, left, top, width, height, picture);
 }
 
 void Form::placeAtScreenCentre()

@@ -5,11 +5,11 @@
 #include <QWidget>
 
 class QLabel;
-class QLineEdit;
 
 namespace toolkit {
 
 class PictureBox;
+class TextField;
 
 // Positions and sizes of windows and controls are designed in twips.
 constexpr int pixels(int twips)
@@ -32,7 +32,7 @@ protected:
     Form(const char *name, const char *title, int clientWidth, int clientHeight);
 
     // Design rows, in stored order: each control goes behind the ones before it.
-    QLineEdit *addTextField(const char *name, int left, int top, int width, int height);
+    TextField *addTextField(const char *name, int left, int top, int width, int height);
     QLabel *addLabel(const char *name, int left, int top, int width, int height);
     PictureBox *addPicture(const char *name, int left, int top, int width, int height,
                            art::Picture picture);
@@ -45,8 +45,8 @@ private:
     template <class> friend class FormInstance;
     void placeAtScreenCentre();
 
-    template <class Control>
-    Control *addControl(const char *name, int left, int top, int width, int height);
+    template <class Control, class... Args>
+    Control *addControl(const char *name, int left, int top, int width, int height, Args... args);
 
     bool m_placed = false;
 };

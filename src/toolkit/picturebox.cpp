@@ -1,14 +1,26 @@
 #include "picturebox.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace toolkit {
 
-PictureBox::PictureBox(QWidget *parent)
-    : QLabel(parent)
+PictureBox::PictureBox(art::Picture picture, QWidget *parent)
+    : QWidget(parent)
+    , m_picture(picture)
 {
-    setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setFocusPolicy(Qt::NoFocus);
+    // Every picture is opaque and at least as large as its control.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QPixmap PictureBox::picture() const
+{
+    return art::pixmap(m_picture);
+}
+
+void PictureBox::paintEvent(QPaintEvent *)
+{
+    QPainter(this).drawPixmap(0, 0, picture());
 }
 
 void PictureBox::mousePressEvent(QMouseEvent *event)
