@@ -240,11 +240,11 @@ public:
             {1, mainOnScreen, [&] { return clickButton(Window::Main, {"Image6"}); }},
             {3, mainOnScreen, [&] { return clickAnywhere(Window::Main, 0); }},
             {2, mainOnScreen, [&] { return clickGap(); }},
-            {1, mainOnScreen, [&] { return Event{Input::CloseFromFrame, Window::Main}; }},
+            {1, mainOnScreen, [&] { return Event{Input::CloseFromFrame, Window::Main, 0, 0, {}}; }},
             {8, questionOnScreen, [&] { return clickButton(Window::Question, {"Image3"}); }},
             {2, questionOnScreen, [&] { return clickButton(Window::Question, {"Image2"}); }},
             {3, questionOnScreen, [&] { return clickAnywhere(Window::Question, 0); }},
-            {1, questionOnScreen, [&] { return Event{Input::CloseFromFrame, Window::Question}; }},
+            {1, questionOnScreen, [&] { return Event{Input::CloseFromFrame, Window::Question, 0, 0, {}}; }},
             {3, true, [&] { return Event{Input::Keys, Window::Main, 0, 0, someKeys()}; }},
         };
         int total = 0;
@@ -270,13 +270,13 @@ private:
         const programmodel::Rect rect = programmodel::button(window, control).rect;
         // Only the part inside the client area can be clicked.
         const int height = std::min(rect.height, programmodel::clientHeight(window) - rect.top);
-        return {Input::Click, window, rect.left + below(rect.width), rect.top + below(height)};
+        return {Input::Click, window, rect.left + below(rect.width), rect.top + below(height), {}};
     }
 
     Event clickAnywhere(Window window, int top)
     {
         return {Input::Click, window, below(programmodel::clientWidth(window)),
-                top + below(programmodel::clientHeight(window) - top)};
+                top + below(programmodel::clientHeight(window) - top), {}};
     }
 
     // A point of main's button grid that lies on no button.
