@@ -33,7 +33,7 @@ const FirstQuestion firstQuestions[] = {
 
 MainForm::MainForm()
     : Form("main", "Quellan 1.0 - By Tobrevik", 7170, 7125)
-    //                   control   left  top   width height picture
+    //                   control   left  top   width height (twips)  picture
     , Text1 (addTextField("Text1", 7440,  720,  615,  375))
     , west  (addPicture  ("west",     0,    0, 7320, 5520, Picture::West))
     , south (addPicture  ("south",    0,    0, 7320, 5520, Picture::South))

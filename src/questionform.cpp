@@ -46,7 +46,7 @@ QFont questionFont()
 
 QuestionForm::QuestionForm()
     : Form("question", "Question", 7110, 3030)
-    //                    control   left  top   width height picture
+    //                 control   left  top   width height (twips)  picture
     , Label2(addLabel  ("Label2",  7320,  120, 1095,  255))
     , Image3(addPicture("Image3",   120, 2400, 3900,  540, Picture::GiveAnotherQuestion))
     , Label1(addLabel  ("Label1",   120,  120, 6855, 1935))

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include <QtGui/qwindowdefs.h>
 
 // Applying a verb to a web address, as the desktop's shell does it. The program
 // goes through shell() so that tests can put a recorder in its place.
