@@ -126,9 +126,8 @@ private slots:
             {"Image3", {0, 368, 158, 51}},   {"Image2", {160, 368, 158, 51}},
             {"north", {0, 0, 488, 368}},
         };
-        QCOMPARE(design::frontToBack(&*main), design::names(rows));
-        for (const design::Row &row : rows)
-            QCOMPARE(main->findChild<QWidget *>(row.name)->geometry(), row.pixels);
+        const QStringList mismatches = design::mismatches(&*main, rows);
+        QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches.join("; ")));
     }
 
     void picturesAreExactlyTheSizeOfTheirControls()

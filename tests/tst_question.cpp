@@ -112,9 +112,8 @@ private slots:
             {"Label1", {8, 8, 457, 129}},   {"Image2", {312, 152, 158, 51}},
             {"Image1", {0, 0, 480, 360}},
         };
-        QCOMPARE(design::frontToBack(&*question), design::names(rows));
-        for (const design::Row &row : rows)
-            QCOMPARE(question->findChild<QWidget *>(row.name)->geometry(), row.pixels);
+        const QStringList mismatches = design::mismatches(&*question, rows);
+        QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches.join("; ")));
         for (PictureBox *picture : question->findChildren<PictureBox *>())
             QCOMPARE(picture->picture().size(), picture->size());
 

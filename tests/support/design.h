@@ -24,12 +24,22 @@ inline QStringList frontToBack(const QWidget *window)
     return names;
 }
 
-inline QStringList names(const QList<Row> &rows)
+// What differs between a window's controls and its design rows: stacking order and places.
+inline QStringList mismatches(const QWidget *window, const QList<Row> &rows)
 {
+    QStringList differences;
     QStringList names;
-    for (const Row &row : rows)
+    for (const Row &row : rows) {
         names << row.name;
-    return names;
+        const auto *control = window->findChild<QWidget *>(row.name);
+        if (!control)
+            differences << row.name + " missing";
+        else if (control->geometry() != row.pixels)
+            differences << row.name + " misplaced";
+    }
+    if (frontToBack(window) != names)
+        differences << "stored order: " + frontToBack(window).join(' ');
+    return differences;
 }
 
 } // namespace design
