@@ -85,9 +85,10 @@ void MainForm::Image7_Click()
 // Windows are told apart by name, and the name to keep is read anew for each window met.
 void MainForm::UnloadAllForms(const toolkit::Form &keep)
 {
-    for (const QPointer<toolkit::Form> &form : toolkit::Toolkit::instance().loadedWindows()) {
+    toolkit::Toolkit &toolkit = toolkit::Toolkit::instance();
+    for (const QPointer<toolkit::Form> &form : toolkit.loadedWindows()) {
         if (form->name() != keep.name())
-            toolkit::Toolkit::instance().unload(form);
+            toolkit.unload(form);
     }
 }
 

@@ -7,7 +7,6 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     // Windows end the program through the toolkit, not through Qt's last-window rule.
     app.setQuitOnLastWindowClosed(false);
-    app.setWindowIcon(art::programIcon());
 
     auto &toolkit = toolkit::Toolkit::instance();
     QObject::connect(&toolkit, &toolkit::Toolkit::programEnded, &app, &QCoreApplication::quit,
