@@ -11,7 +11,7 @@ packages=(
     build-essential cmake
     qt6-base-dev libgl-dev libbenchmark-dev
     fonts-comic-neue fonts-liberation2
-    xvfb xauth xdotool x11-utils
+    xvfb xauth xdotool x11-utils openbox desktop-file-utils
 )
 
 install_missing() {

@@ -123,6 +123,41 @@ private slots:
         QCOMPARE(Toolkit::instance().loadedWindows().size(), 1);
     }
 
+    // Quick clicks on an exit picture, then one on another button of the same window:
+    // the first click unloads the window; the rest, already queued for it, must raise
+    // no Click of a window that is gone.
+    void clicksQueuedBehindAnExitReachNoHandler_data()
+    {
+        QTest::addColumn<bool>("onMain");
+        QTest::addColumn<int>("clicks");
+        QTest::newRow("main, double click") << true << 2;
+        QTest::newRow("main, triple click") << true << 3;
+        QTest::newRow("question, double click") << false << 2;
+        QTest::newRow("question, triple click") << false << 3;
+    }
+    void clicksQueuedBehindAnExitReachNoHandler()
+    {
+        QFETCH(bool, onMain);
+        QFETCH(int, clicks);
+        userinput::clickOn(main->Image7);
+        QVERIFY(QTest::qWaitForWindowExposed(&*question));
+        using toolkit::PictureBox;
+        PictureBox *exit = onMain ? main->Image6 : question->Image2;
+        PictureBox *next = onMain ? main->Image7 : question->Image3;
+        QSignalSpy exitClicks(exit, &PictureBox::Click);
+        QSignalSpy nextClicks(next, &PictureBox::Click);
+
+        userinput::queueClicks(exit, clicks);
+        userinput::queueClicks(next, 1);
+        QCoreApplication::processEvents();
+
+        QCOMPARE(exitClicks.count(), 1);
+        QCOMPARE(nextClicks.count(), 0);
+        QCOMPARE(m_shell.calls.size(), onMain ? 1 : 0);
+        QVERIFY(!question.isLoaded());
+        QCOMPARE(main.isLoaded(), !onMain);
+    }
+
     void closingMainFromItsFrameRunsNeitherRoutine()
     {
         userinput::clickOn(main->Image7);

@@ -234,6 +234,16 @@ private slots:
         QCOMPARE(question->Label2->text(), after);
     }
 
+    void aQuickDoubleClickOnTheFollowUpButtonCountsTwice()
+    {
+        play("Q");
+        QVERIFY(QTest::qWaitForWindowExposed(&*question));
+        userinput::queueClicks(question->Image3, 2);
+        QCoreApplication::processEvents();
+        QCOMPARE(question->Label1->text(), QString("If you are facing North, what direction is to your South?"));
+        QCOMPARE(question->Label2->text(), QString("2"));
+    }
+
     void openWindowIsNotLoadedAgain()
     {
         play("QF");

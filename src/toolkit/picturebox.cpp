@@ -1,5 +1,7 @@
 #include "picturebox.h"
 
+#include "form.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -39,10 +41,19 @@ void PictureBox::mouseReleaseEvent(QMouseEvent *event)
 {
     event->accept();
     const bool click = m_pressed && event->button() == Qt::LeftButton
-                       && rect().contains(event->position().toPoint());
+                       && rect().contains(event->position().toPoint()) && windowOnScreen();
     m_pressed = false;
     if (click)
         emit Click();
+}
+
+// Quick clicks wait in the event queue while an earlier one is handled; once that
+// one has unloaded the window, the rest still arrive at its hidden, not yet freed
+// controls and must raise nothing.
+bool PictureBox::windowOnScreen() const
+{
+    const auto *form = qobject_cast<const Form *>(window());
+    return form && form->isLoaded() && form->isVisible();
 }
 
 } // namespace toolkit

@@ -7,7 +7,8 @@
 namespace toolkit {
 
 // A picture control: shows its picture unscaled from its top left corner and
-// raises Click when the left button is pressed and released over it. The picture
+// raises Click when the left button is pressed and released over it, as long as
+// its window is loaded and on screen. The picture
 // is decoded when it is first painted, so pictures kept hidden cost nothing.
 class PictureBox : public QWidget
 {
@@ -28,6 +29,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    bool windowOnScreen() const;
+
     const art::Picture m_picture;
     bool m_pressed = false;
 };

@@ -1,0 +1,138 @@
+#pragma once
+
+#include "xvfbserver.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QRect>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/prctl.h>
+
+// Working programs on an X display of the test's own from outside, as a person does: finding
+// their windows by title, reading what the window manager sees of them (xdotool, xprop).
+namespace xdesktop {
+
+constexpr int patience = 5000; // milliseconds
+
+inline QByteArray run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(patience))
+        qWarning("%s %s did not finish", qPrintable(program), qPrintable(arguments.join(' ')));
+    return process.readAllStandardOutput();
+}
+
+inline QByteArray xdotool(const QStringList &arguments)
+{
+    return run(QStringLiteral("xdotool"), arguments);
+}
+
+// One property of a window, as xprop prints it.
+inline QString property(const QString &id, const char *name)
+{
+    return QString::fromLatin1(run(QStringLiteral("xprop"), {"-id", id, QString::fromLatin1(name)}));
+}
+
+struct XWindow
+{
+    QString id;
+    QRect geometry; // client area on the screen
+};
+
+// The window on screen with exactly this title, or an empty id.
+// xdotool matches names as case-blind regular expressions, so the title is checked again.
+inline XWindow windowOnScreen(const QString &title)
+{
+    const QString pattern = '^' + QRegularExpression::escape(title) + '$';
+    const QList<QByteArray> ids = xdotool({"search", "--onlyvisible", "--name", pattern}).split('\n');
+    for (const QByteArray &id : ids) {
+        if (id.isEmpty() || xdotool({"getwindowname", id}).trimmed() != title.toUtf8())
+            continue;
+        const QByteArray geometry = xdotool({"getwindowgeometry", id});
+        const QRegularExpressionMatch where =
+            QRegularExpression(R"(Position: (\d+),(\d+).*Geometry: (\d+)x(\d+))",
+                               QRegularExpression::DotMatchesEverythingOption)
+                .match(QString::fromLatin1(geometry));
+        if (where.hasMatch())
+            return {QString::fromLatin1(id),
+                    {where.captured(1).toInt(), where.captured(2).toInt(), where.captured(3).toInt(),
+                     where.captured(4).toInt()}};
+    }
+    return {};
+}
+
+inline XWindow waitForWindow(const QString &title)
+{
+    XWindow window;
+    const auto appeared = [&] { return !(window = windowOnScreen(title)).id.isEmpty(); };
+    return QTest::qWaitFor(appeared, patience) ? window : XWindow{};
+}
+
+inline bool windowGone(const QString &title)
+{
+    return QTest::qWaitFor([&] { return windowOnScreen(title).id.isEmpty(); }, patience);
+}
+
+// Starts a program of the desktop under test; it dies with the test.
+inline void startProgram(QProcess &program, const QString &path,
+                         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment())
+{
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    program.start(path, {});
+}
+
+// Ends the program if it still runs; shows what it wrote when the test failed.
+inline void stopProgram(QProcess &program)
+{
+    if (program.state() != QProcess::NotRunning) {
+        program.kill();
+        program.waitForFinished(patience);
+    }
+    const QByteArray output = program.readAll();
+    if (QTest::currentTestFailed() && !output.isEmpty())
+        qInfo("the program wrote:\n%s", output.constData());
+}
+
+// Runs Test on an X display of its own. Usage: TEST ARGUMENT [test options], where ARGUMENT
+// goes to the test's constructor. The test itself runs on that display, so that it can take
+// screenshots of it.
+template <class Test>
+int execOnOwnDisplay(int argc, char *argv[])
+{
+    if (argc < 2) {
+        fprintf(stderr, "usage: %s ARGUMENT [test options]\n", argv[0]);
+        return 2;
+    }
+    XvfbServer server("1280x1024x24");
+    if (server.display().isEmpty()) {
+        fprintf(stderr, "Xvfb did not start\n");
+        return 1;
+    }
+    qputenv("DISPLAY", server.display());
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    // Qt wants a private (0700) runtime folder; the programs started by the test inherit it.
+    QTemporaryDir runtime;
+    if (!runtime.isValid()) {
+        fprintf(stderr, "no runtime folder\n");
+        return 1;
+    }
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+
+    const QString argument = QString::fromLocal8Bit(argv[1]);
+    argv[1] = argv[0];
+    int testArgc = argc - 1;
+    char **testArgv = argv + 1;
+    QGuiApplication app(testArgc, testArgv);
+    Test test(argument);
+    return QTest::qExec(&test, testArgc, testArgv);
+}
+
+} // namespace xdesktop
