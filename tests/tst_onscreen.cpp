@@ -15,14 +15,12 @@ namespace {
 using namespace xdesktop;
 using programmodel::Window;
 
-const QString mainTitle = QStringLiteral("Quellan 1.0 - By Tobrevik");
-const QString questionTitle = QStringLiteral("Question");
 const QByteArray homePage = "http://www.tobrevik.com";
 
 // The smallest and the largest size the window asks the window manager to allow.
 std::pair<QSize, QSize> sizeLimits(const XWindow &window)
 {
-    const QString hints = property(window.id, "WM_NORMAL_HINTS");
+    const QString hints = windowProperty(window.id, "WM_NORMAL_HINTS");
     const auto limit = [&](const char *which) {
         const QRegularExpressionMatch match =
             QRegularExpression(QStringLiteral("program specified %1 size: (\\d+) by (\\d+)").arg(which))
@@ -30,16 +28,6 @@ std::pair<QSize, QSize> sizeLimits(const XWindow &window)
         return match.hasMatch() ? QSize(match.captured(1).toInt(), match.captured(2).toInt()) : QSize();
     };
     return {limit("minimum"), limit("maximum")};
-}
-
-// One click, or a run of clicks as fast as X delivers them.
-void click(const XWindow &window, Window which, const char *control, int times = 1)
-{
-    const programmodel::Rect rect = programmodel::button(which, control).rect;
-    const QPoint point = window.geometry.topLeft()
-                         + QPoint(rect.left + rect.width / 2, rect.top + rect.height / 2);
-    xdotool({"mousemove", QString::number(point.x()), QString::number(point.y()), "click", "--repeat",
-             QString::number(times), "--delay", "0", "1"});
 }
 
 QImage screenshot(const QRect &area)

@@ -127,6 +127,18 @@ private slots:
         QCOMPARE(probe->pos(), QPoint(20, 30));
     }
 
+    void showRestoresAMinimisedWindow()
+    {
+        probe.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&*probe));
+        probe->showMinimized();
+        QTRY_VERIFY(probe->isMinimized());
+        probe.show();
+        QTRY_VERIFY(!probe->isMinimized());
+        QVERIFY(probe->isVisible());
+        QCOMPARE(Probe::loads, 1);
+    }
+
     void unloadDiscardsControlValues()
     {
         probe.show();

@@ -5,6 +5,10 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // Docks and task bars pair the windows with the installed desktop entry by these:
+    // the windows' class is the application name, the entry's StartupWMClass.
+    app.setApplicationName("quellan");
+    app.setDesktopFileName("org.tobrevik.Quellan");
     // Windows end the program through the toolkit, not through Qt's last-window rule.
     app.setQuitOnLastWindowClosed(false);
 

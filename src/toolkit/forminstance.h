@@ -36,13 +36,14 @@ public:
     }
 
     // Visible, modeless and without owner; centred when first shown after a load.
-    // A window already on screen is brought to the front.
+    // A window already shown is restored if the user minimised it, and brought to the front.
     void show()
     {
         Form &form = load();
         if (!form.m_placed)
             form.placeAtScreenCentre();
         if (form.isVisible()) {
+            form.setWindowState(form.windowState() & ~Qt::WindowMinimized);
             form.raise();
             form.activateWindow();
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "programmodel.h"
 #include "xvfbserver.h"
 
 #include <QFile>
@@ -18,6 +19,10 @@ namespace xdesktop {
 
 constexpr int patience = 5000; // milliseconds
 
+// The program's windows, found by their titles.
+inline const QString mainTitle = QStringLiteral("Quellan 1.0 - By Tobrevik");
+inline const QString questionTitle = QStringLiteral("Question");
+
 inline QByteArray run(const QString &program, const QStringList &arguments)
 {
     QProcess process;
@@ -33,7 +38,7 @@ inline QByteArray xdotool(const QStringList &arguments)
 }
 
 // One property of a window, as xprop prints it.
-inline QString property(const QString &id, const char *name)
+inline QString windowProperty(const QString &id, const char *name)
 {
     return QString::fromLatin1(run(QStringLiteral("xprop"), {"-id", id, QString::fromLatin1(name)}));
 }
@@ -76,6 +81,16 @@ inline XWindow waitForWindow(const QString &title)
 inline bool windowGone(const QString &title)
 {
     return QTest::qWaitFor([&] { return windowOnScreen(title).id.isEmpty(); }, patience);
+}
+
+// Clicks the middle of a picture button, once or as a run of clicks as fast as X delivers them.
+inline void click(const XWindow &window, programmodel::Window which, const char *control, int times = 1)
+{
+    const programmodel::Rect rect = programmodel::button(which, control).rect;
+    const QPoint point = window.geometry.topLeft()
+                         + QPoint(rect.left + rect.width / 2, rect.top + rect.height / 2);
+    xdotool({"mousemove", QString::number(point.x()), QString::number(point.y()), "click", "--repeat",
+             QString::number(times), "--delay", "0", "1"});
 }
 
 // Starts a program of the desktop under test; it dies with the test.
