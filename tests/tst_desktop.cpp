@@ -25,17 +25,18 @@ int exitCode(const QString &program, const QStringList &arguments, QByteArray *o
     return finished && process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
 
-// The state the window manager records for a window: "Normal", "Iconic" or "Withdrawn".
-QString windowState(const XWindow &window)
+// What the window manager records of a window's state. On minimising, openbox writes
+// WM_STATE and then _NET_WM_STATE; Qt takes a window for minimised only once both say so.
+bool isMinimised(const XWindow &window)
 {
-    const QRegularExpressionMatch match =
-        QRegularExpression(QStringLiteral("window state: (\\w+)")).match(windowProperty(window.id, "WM_STATE"));
-    return match.hasMatch() ? match.captured(1) : QString();
+    return windowProperty(window.id, "WM_STATE").contains("window state: Iconic")
+           && windowProperty(window.id, "_NET_WM_STATE").contains("_NET_WM_STATE_HIDDEN");
 }
 
-bool windowStateBecomes(const XWindow &window, const QString &state)
+bool isRestored(const XWindow &window)
 {
-    return QTest::qWaitFor([&] { return windowState(window) == state; }, patience);
+    return windowProperty(window.id, "WM_STATE").contains("window state: Normal")
+           && !windowProperty(window.id, "_NET_WM_STATE").contains("_NET_WM_STATE_HIDDEN");
 }
 
 } // namespace
@@ -102,13 +103,15 @@ private slots:
         click(m_main, Window::Main, "Image7");
         const XWindow question = waitForWindow(questionTitle);
         QVERIFY2(!question.id.isEmpty(), "the question window did not appear");
-        QVERIFY(windowStateBecomes(question, "Normal"));
+        QVERIFY(QTest::qWaitFor([&] { return isRestored(question); }, patience));
 
         xdotool({"windowminimize", question.id});
-        QVERIFY2(windowStateBecomes(question, "Iconic"), "the window manager did not minimise the window");
+        QVERIFY2(QTest::qWaitFor([&] { return isMinimised(question); }, patience),
+                 "the window manager did not minimise the window");
 
         click(m_main, Window::Main, "Image7");
-        QVERIFY2(windowStateBecomes(question, "Normal"), qPrintable("still " + windowState(question)));
+        QVERIFY2(QTest::qWaitFor([&] { return isRestored(question); }, patience),
+                 qPrintable("still " + windowProperty(question.id, "WM_STATE")));
         QCOMPARE(windowOnScreen(questionTitle).id, question.id);
         QTRY_COMPARE_WITH_TIMEOUT(QString::fromLatin1(xdotool({"getactivewindow"}).trimmed()), question.id, patience);
     }
