@@ -62,23 +62,21 @@ private slots:
                           &output) == 0,
                  output.constData());
 
-        startProgram(m_windowManager, QStringLiteral("openbox"));
+        startProcess(m_windowManager, QStringLiteral("openbox"));
         QVERIFY2(m_windowManager.waitForStarted(), "openbox did not start");
         const auto managing = [] {
             return run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
         };
         QVERIFY2(QTest::qWaitFor(managing, patience), "openbox does not manage the screen");
     }
-    void cleanupTestCase() { stopProgram(m_windowManager); }
+    void cleanupTestCase() { stopProcess(m_windowManager); }
 
     void init()
     {
-        startProgram(m_program, m_prefix.filePath("bin/quellan"));
-        QVERIFY2(m_program.waitForStarted(), qPrintable(m_program.errorString()));
-        m_main = waitForWindow(mainTitle);
+        m_main = startProgram(m_program, m_prefix.filePath("bin/quellan"));
         QVERIFY2(!m_main.id.isEmpty(), "the main window did not appear");
     }
-    void cleanup() { stopProgram(m_program); }
+    void cleanup() { stopProcess(m_program); }
 
     void desktopEntryNamesTheRunningWindows()
     {

@@ -72,13 +72,11 @@ private slots:
         QFile::remove(openedRecord());
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("PATH", m_dir.filePath("bin") + ':' + environment.value("PATH"));
-        startProgram(m_program, m_programPath, environment);
-        QVERIFY2(m_program.waitForStarted(), qPrintable(m_program.errorString()));
-        m_main = waitForWindow(mainTitle);
+        m_main = startProgram(m_program, m_programPath, environment);
         QVERIFY2(!m_main.id.isEmpty(), "the main window did not appear");
     }
 
-    void cleanup() { stopProgram(m_program); }
+    void cleanup() { stopProcess(m_program); }
 
     void mainWindowOpensCentredFacingNorth()
     {

@@ -93,25 +93,33 @@ inline void click(const XWindow &window, programmodel::Window which, const char 
              QString::number(times), "--delay", "0", "1"});
 }
 
-// Starts a program of the desktop under test; it dies with the test.
-inline void startProgram(QProcess &program, const QString &path,
+// Starts a process on the test's display; it dies with the test.
+inline void startProcess(QProcess &process, const QString &path,
                          QProcessEnvironment environment = QProcessEnvironment::systemEnvironment())
 {
     environment.insert("QT_QPA_PLATFORM", "xcb");
-    program.setProcessEnvironment(environment);
-    program.setProcessChannelMode(QProcess::MergedChannels);
-    program.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
-    program.start(path, {});
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    process.start(path, {});
 }
 
-// Ends the program if it still runs; shows what it wrote when the test failed.
-inline void stopProgram(QProcess &program)
+// Starts the program and waits for its main window; an empty id when it did not appear.
+inline XWindow startProgram(QProcess &program, const QString &path,
+                            const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
 {
-    if (program.state() != QProcess::NotRunning) {
-        program.kill();
-        program.waitForFinished(patience);
+    startProcess(program, path, environment);
+    return program.waitForStarted() ? waitForWindow(mainTitle) : XWindow{};
+}
+
+// Ends the process if it still runs; shows what it wrote when the test failed.
+inline void stopProcess(QProcess &process)
+{
+    if (process.state() != QProcess::NotRunning) {
+        process.kill();
+        process.waitForFinished(patience);
     }
-    const QByteArray output = program.readAll();
+    const QByteArray output = process.readAll();
     if (QTest::currentTestFailed() && !output.isEmpty())
         qInfo("the program wrote:\n%s", output.constData());
 }
