@@ -1,11 +1,10 @@
 #include "xdesktop.h"
 
-#include <QDir>
 #include <QSettings>
 #include <QtTest>
 
-// The program installed as a desktop installs it, on an X display with a window manager
-// (openbox), worked through real X input.
+// The program installed into a folder of the test's own, run on an X display with a window
+// manager (openbox) and worked through real X input.
 namespace {
 
 using namespace xdesktop;
@@ -90,8 +89,8 @@ private slots:
                                         .toString();
         QVERIFY(!windowClass.isEmpty());
         // WM_CLASS(STRING) = "instance", "class"
-        const QRegularExpressionMatch wmClass =
-            QRegularExpression(QStringLiteral("= \"([^\"]*)\", \"([^\"]*)\"")).match(windowProperty(m_main.id, "WM_CLASS"));
+        const QRegularExpressionMatch wmClass = QRegularExpression(QStringLiteral("= \"([^\"]*)\", \"([^\"]*)\""))
+                                                    .match(windowProperty(m_main.id, "WM_CLASS"));
         QVERIFY(wmClass.hasMatch());
         QCOMPARE(wmClass.captured(2), windowClass);
     }
@@ -111,7 +110,8 @@ private slots:
         QVERIFY2(QTest::qWaitFor([&] { return isRestored(question); }, patience),
                  qPrintable("still " + windowProperty(question.id, "WM_STATE")));
         QCOMPARE(windowOnScreen(questionTitle).id, question.id);
-        QTRY_COMPARE_WITH_TIMEOUT(QString::fromLatin1(xdotool({"getactivewindow"}).trimmed()), question.id, patience);
+        QTRY_COMPARE_WITH_TIMEOUT(QString::fromLatin1(xdotool({"getactivewindow"}).trimmed()), question.id,
+                                  patience);
     }
 
 private:

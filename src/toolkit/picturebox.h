@@ -8,8 +8,8 @@ namespace toolkit {
 
 // A picture control: shows its picture unscaled from its top left corner and
 // raises Click when the left button is pressed and released over it, as long as
-// its window is loaded and on screen. The picture
-// is decoded when it is first painted, so pictures kept hidden cost nothing.
+// its window is loaded and on screen. The picture is decoded when it is first
+// painted, so pictures kept hidden cost nothing.
 class PictureBox : public QWidget
 {
     Q_OBJECT

@@ -121,7 +121,7 @@ inline void stopProcess(QProcess &process)
     }
     const QByteArray output = process.readAll();
     if (QTest::currentTestFailed() && !output.isEmpty())
-        qInfo("the program wrote:\n%s", output.constData());
+        qInfo("%s wrote:\n%s", qPrintable(process.program()), output.constData());
 }
 
 // Runs Test on an X display of its own. Usage: TEST ARGUMENT [test options], where ARGUMENT
